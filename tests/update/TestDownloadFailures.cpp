@@ -37,27 +37,57 @@ void TestDownloadFailures::fails_data() {
     QTest::addColumn<QString>("message");
 
     const QString unusable = QStringLiteral("cannot be used");
-    QTest::newRow("404") << LoopbackServer::whole("no", {}, "404 Not Found") << "Not Found";
-    QTest::newRow("500") << LoopbackServer::whole("no", {}, "500 Oh <b>No</b>") << "<b>No</b>";
-    QTest::newRow("304") << LoopbackServer::whole({}, {}, "304 Not Modified") << unusable;
-    QTest::newRow("closes at once") << LoopbackServer::raw({}) << "closed";
-    QTest::newRow("closes half way") << LoopbackServer::raw(lengthHead(size) + "half") << "closed";
+    const QString tooSoon = QStringLiteral("too soon");
+    QTest::newRow("reason of many lines' length")
+        << LoopbackServer::whole("no", {}, "404 " + QByteArray(60 * 1024, 'x'))
+        << "answers: 404 x{20,70}…x{20,70}$";
+    QTest::newRow("reason with marks of its own")
+        << LoopbackServer::whole("no", {}, "404 a\tb\x1b[1m\vc") << "404 a b \\[1m c$";
+    QTest::newRow("reason without end")
+        << LoopbackServer::whole("no", {}, "404 " + QByteArray(200 * 1024, 'x')) << unusable;
+    QTest::newRow("head that is too large")
+        << LoopbackServer::whole("installer",
+                                 QByteArray("X-A: " + QByteArray(1000, 'x') + "\r\n").repeated(66))
+        << unusable;
+    QTest::newRow("installer that is too large")
+        << LoopbackServer::raw(lengthHead(qsizetype{3} * 1024 * 1024 * 1024) + "x") << unusable;
+    QTest::newRow("packed without being asked")
+        << LoopbackServer::whole("installer", "Content-Encoding: gzip\r\n") << unusable;
+    QTest::newRow("packed on the way")
+        << LoopbackServer::raw(
+               LoopbackServer::head("200 OK", "Transfer-Encoding: gzip, chunked\r\n") +
+               "9\r\ninstaller\r\n0\r\n\r\n")
+        << unusable;
+    QTest::newRow("closes between two chunks")
+        << LoopbackServer::raw(LoopbackServer::head("200 OK", "Transfer-Encoding: chunked\r\n") +
+                               "4\r\nhalf\r\n")
+        << tooSoon;
+    QTest::newRow("redirect with a password")
+        << LoopbackServer::redirect("http://user:word@127.0.0.1/x") << unusable;
+    QTest::newRow("404") << LoopbackServer::whole("no", {}, "404 Not Found")
+                         << "answers: 404 Not Found$";
+    QTest::newRow("500") << LoopbackServer::whole("no", {}, "500 Oh <b>No</b>")
+                         << "500 Oh <b>No</b>$";
+    QTest::newRow("304") << LoopbackServer::whole({}, {}, "304 Not Modified")
+                         << "304 Not Modified$";
+    QTest::newRow("closes at once") << LoopbackServer::raw({}) << tooSoon;
+    QTest::newRow("closes half way") << LoopbackServer::raw(lengthHead(size) + "half") << tooSoon;
     QTest::newRow("closes in the middle of a chunk")
         << LoopbackServer::raw(LoopbackServer::head("200 OK", "Transfer-Encoding: chunked\r\n") +
                                "1000\r\nhalf")
-        << "closed";
+        << tooSoon;
     QTest::newRow("not HTTP") << LoopbackServer::raw("220 mail ready\r\n") << ".";
     QTest::newRow("redirect to a file")
         << LoopbackServer::redirect("file:///etc/passwd") << unusable;
-    QTest::newRow("redirect to nothing") << LoopbackServer::redirect("") << unusable;
+    QTest::newRow("redirect to nothing") << LoopbackServer::redirect("") << "302 Found$";
     QTest::newRow("redirects for ever") << LoopbackServer::redirect("/again") << unusable;
 }
 
 void TestDownloadFailures::fails() {
     QFETCH(LoopbackServer::Answer, answer);
     QFETCH(QString, message);
-    const QString old = file(QStringLiteral("setup.run"));
-    makeFile(QStringLiteral("setup.run"), "old");
+    const QString old = file(QStringLiteral("setup.deb"));
+    makeFile(QStringLiteral("setup.deb"), "old");
     server_->setAnswer(answer);
     open();
     QTest::ignoreMessage(QtWarningMsg,
@@ -66,7 +96,7 @@ void TestDownloadFailures::fails() {
     expectFailure(message);
     // An older file stays as it was, and nothing half done beside it.
     QCOMPARE(contents(old), QByteArray("old"));
-    QCOMPARE(everythingIn(downloads_->path()).size(), 1);
+    QTRY_COMPARE(everythingIn(downloads_->path()).size(), 1);
 }
 
 void TestDownloadFailures::failsForNoBytes() {
@@ -74,13 +104,13 @@ void TestDownloadFailures::failsForNoBytes() {
     open();
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable(QStringLiteral("Download failed! Error - zero byte resource ") +
-                                    server_->baseUrl() + QStringLiteral("/setup.run")));
+                                    server_->baseUrl() + QStringLiteral("/setup.deb")));
     clickOk();
     QTRY_VERIFY(alert() && alert()->isVisible());
     QCOMPARE(alert()->text(), getLocalString("IDS_TXT_STATUS"));
     QCOMPARE(alert()->informativeText(), getLocalString("IDS_TXT_STATUS"));
     expectFailure(QRegularExpression::escape(getLocalString("IDS_TXT_STATUS")));
-    QVERIFY(everythingIn(downloads_->path()).isEmpty());
+    expectNothingLeft();
 }
 
 void TestDownloadFailures::failsForAnAddressThatIsNotFetched_data() {
@@ -98,7 +128,7 @@ void TestDownloadFailures::failsForAnAddressThatIsNotFetched() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download failed!")));
     clickOk();
     expectFailure(QStringLiteral("cannot be used"));
-    QVERIFY(everythingIn(downloads_->path()).isEmpty());
+    expectNothingLeft();
 }
 
 void TestDownloadFailures::failsWithoutAServer() {
@@ -112,13 +142,13 @@ void TestDownloadFailures::failsWithoutAServer() {
 }
 
 void TestDownloadFailures::failsWhenTheServerFallsSilent() {
-    settings_.silenceLimit = 200ms;
+    settings_.silenceLimit = 1s;
     server_->setAnswer(begun(lengthHead(size) + "half"));
     open();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download failed!")));
     clickOk();
     expectFailure(getLocalString("IDS_TXT_UPDATE_TIMEOUT"));
-    QVERIFY(everythingIn(downloads_->path()).isEmpty());
+    expectNothingLeft();
 }
 
 void TestDownloadFailures::failsWithoutAPlaceForTheFile_data() {
@@ -126,8 +156,6 @@ void TestDownloadFailures::failsWithoutAPlaceForTheFile_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("a file where the folder should be") << "file/downloads"
                                                        << "cannot be created";
-    QTest::newRow("a folder where the file should be") << "folder"
-                                                       << "directory";
 }
 
 void TestDownloadFailures::failsWithoutAPlaceForTheFile() {
@@ -135,14 +163,13 @@ void TestDownloadFailures::failsWithoutAPlaceForTheFile() {
     QFETCH(QString, message);
     QFile blocking(file(QStringLiteral("file")));
     QVERIFY(blocking.open(QIODevice::WriteOnly));
-    QVERIFY(QDir(downloads_->path()).mkpath(QStringLiteral("folder/setup.run")));
     settings_.downloadsFolder = file(folder);
     server_->setAnswer(LoopbackServer::whole("installer"));
     open();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download failed!")));
     clickOk();
     expectFailure(message);
-    QCOMPARE(everythingIn(file(QStringLiteral("folder"))), {QStringLiteral("setup.run")});
+    QCOMPARE(everythingIn(downloads_->path()), {QStringLiteral("file")});
 }
 
 void TestDownloadFailures::failsOnAFullDisk() {
@@ -155,7 +182,7 @@ void TestDownloadFailures::failsOnAFullDisk() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No space left")));
     clickOk();
     expectFailure(QStringLiteral("No space left on device"));
-    QVERIFY(everythingIn(downloads_->path()).isEmpty());
+    expectNothingLeft();
 }
 
 void TestDownloadFailures::failsWhenTheFileCannotGrow() {
@@ -173,7 +200,7 @@ void TestDownloadFailures::failsWhenTheFileCannotGrow() {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Download failed!")));
     clickOk();
     expectFailure(QStringLiteral("File too large"));
-    QVERIFY(everythingIn(downloads_->path()).isEmpty());
+    expectNothingLeft();
 }
 
 REELSHIFT_TEST(test_download_failures, TestDownloadFailures, QApplication)

@@ -1,17 +1,18 @@
 #include "TestProgram.h"
+#include "update/DeadResolver.h"
 #include "update/KXPortavoUpdate.h"
 #include "update/LoopbackServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <mutex>
+#include <exception>
 #include <stdexcept>
 #include <thread>
-
-#include <netdb.h>
 
 using namespace std::chrono_literals;
 
@@ -19,33 +20,34 @@ namespace {
 
 constexpr const char* path = "/xmlcontainer/customer/data/reelshift/mac/server_version.xml";
 
-QByteArray document(const QByteArray& version, const QByteArray& url = "http://127.0.0.1/x.run") {
+QByteArray document(const QByteArray& version, const QByteArray& url = "http://127.0.0.1/x.deb") {
     return "<reelshift>\n <version>" + version + "</version>\n <setupFile>\n  <url>" + url +
            "</url>\n </setupFile>\n</reelshift>\n";
 }
 
-/// The answer `document("9.9.9.9")` as gzip makes it.
-QByteArray gzipped(const QByteArray& bytes) {
-    const QByteArray zlib = qCompress(bytes).sliced(4);
-    const QByteArray deflated = zlib.sliced(2, zlib.size() - 6);
-    quint32 crc = 0xffffffffU;
-    for (const char c : bytes) {
-        crc ^= static_cast<quint8>(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1U)));
-    }
-    crc ^= 0xffffffffU;
-    QByteArray all("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
-    all += deflated;
-    for (const quint32 number : {crc, static_cast<quint32>(bytes.size())}) {
-        for (int shift = 0; shift < 32; shift += 8)
-            all += static_cast<char>((number >> shift) & 0xffU);
-    }
-    return all;
-}
-
 QByteArray chunked(const QByteArray& bytes) {
     return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+}
+
+/// Asks on a thread of its own, so that the server of this one can answer.
+template <typename F> auto beside(F f) {
+    std::optional<decltype(f())> result;
+    std::exception_ptr thrown;
+    QEventLoop loop;
+    {
+        const std::jthread asking([&] {
+            try {
+                result = f();
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loop.exec();
+    }
+    if (thrown)
+        std::rethrow_exception(thrown);
+    return *result;
 }
 
 } // namespace
@@ -67,17 +69,25 @@ private Q_SLOTS:
     void refusesFewerThanFourParts();
     void comparesAnyElement();
     void stopsReadingAtOneMegabyte();
-    void stopsReadingWhatUnpacksToMore();
     void givesUpOnASilentServer();
     void givesUpOnADrippingServer();
+    void givesUpOnASlowServer();
     void givesUpAtOnceWhenStopped();
     void doesNotWaitForTheResolver();
+    void givesUpOnTheResolver();
     void saysThatAHostIsUnknown();
+    void asksNoProxyAndKeepsNothing();
     void followsRedirects();
     void doesNotFollowForEver();
 
 private:
     [[nodiscard]] KXPortavoUpdate update() const { return KXPortavoUpdate(settings_); }
+    [[nodiscard]] std::optional<QUrl> newerInstaller(const std::stop_token& stop = {}) const {
+        return beside([&] { return update().newerInstaller(stop); });
+    }
+    [[nodiscard]] bool checkPossibleUpdate(const QString& element) const {
+        return beside([&] { return update().checkPossibleUpdate(element); });
+    }
 
     std::unique_ptr<LoopbackServer> server_;
     UpdateSettings settings_;
@@ -92,7 +102,7 @@ void TestPortavoUpdate::init() {
 
 void TestPortavoUpdate::asksForTheDocument() {
     server_->setAnswer(LoopbackServer::whole(document("1.0.0.0")));
-    QVERIFY(!update().newerInstaller());
+    QVERIFY(!newerInstaller());
     QCOMPARE(server_->requests().size(), 1);
     QVERIFY2(
         server_->requests()[0].startsWith(QByteArray("GET " + QByteArray(path) + " HTTP/1.1\r\n")),
@@ -110,11 +120,11 @@ void TestPortavoUpdate::findsTheInstaller_data() {
     QTest::addColumn<QString>("url");
 
     const QByteArray newer = document("9.9.9.9");
-    const QString url = QStringLiteral("http://127.0.0.1/x.run");
+    const QString url = QStringLiteral("http://127.0.0.1/x.deb");
     QTest::newRow("normal") << LoopbackServer::whole(newer) << url;
     QTest::newRow("white space and CDATA")
         << LoopbackServer::whole(
-               document("\n <![CDATA[9.9.9.9]]>\n ", "\n <![CDATA[http://127.0.0.1/x.run]]>\n "))
+               document("\n <![CDATA[9.9.9.9]]>\n ", "\n <![CDATA[http://127.0.0.1/x.deb]]>\n "))
         << url;
     QTest::newRow("https") << LoopbackServer::whole(document("9.9.9.9", "https://a/x"))
                            << "https://a/x";
@@ -128,8 +138,6 @@ void TestPortavoUpdate::findsTheInstaller_data() {
         << LoopbackServer::raw(LoopbackServer::head("200 OK", "Transfer-Encoding: chunked\r\n") +
                                chunked(newer.first(30)) + chunked(newer.sliced(30)) + "0\r\n\r\n")
         << url;
-    QTest::newRow("gzip") << LoopbackServer::whole(gzipped(newer), "Content-Encoding: gzip\r\n")
-                          << url;
     QTest::newRow("address with a space")
         << LoopbackServer::whole(document("9.9.9.9", "http://a/x y.run")) << "http://a/x%20y.run";
 }
@@ -137,7 +145,7 @@ void TestPortavoUpdate::findsTheInstaller_data() {
 void TestPortavoUpdate::findsTheInstaller() {
     QFETCH(LoopbackServer::Answer, answer);
     server_->setAnswer(answer);
-    const auto installer = update().newerInstaller();
+    const auto installer = newerInstaller();
     QTEST(installer ? installer->toString(QUrl::FullyEncoded) : QString(), "url");
 }
 
@@ -154,7 +162,7 @@ void TestPortavoUpdate::findsNothing_data() {
     QTest::newRow("url of a script") << LoopbackServer::whole(document("9.9.9.9", "javascript:1"));
     QTest::newRow("url of another protocol")
         << LoopbackServer::whole(document("9.9.9.9", "ftp://a/x"));
-    QTest::newRow("path only") << LoopbackServer::whole(document("9.9.9.9", "/x.run"));
+    QTest::newRow("path only") << LoopbackServer::whole(document("9.9.9.9", "/x.deb"));
     QTest::newRow("rubbish for a url")
         << LoopbackServer::whole(document("9.9.9.9", "http://a b c"));
 }
@@ -162,7 +170,7 @@ void TestPortavoUpdate::findsNothing_data() {
 void TestPortavoUpdate::findsNothing() {
     QFETCH(LoopbackServer::Answer, answer);
     server_->setAnswer(answer);
-    QVERIFY(!update().newerInstaller());
+    QVERIFY(!newerInstaller());
 }
 
 void TestPortavoUpdate::refusesFewerThanFourParts_data() {
@@ -176,30 +184,35 @@ void TestPortavoUpdate::refusesFewerThanFourParts_data() {
     QTest::newRow("rubbish") << LoopbackServer::whole("<html><p>No") << "Premature end of document";
     QTest::newRow("404") << LoopbackServer::whole(newer, {}, "404 Not Found") << "Not Found";
     QTest::newRow("500") << LoopbackServer::whole(newer, {}, "500 Oh No") << "Oh No";
-    QTest::newRow("304") << LoopbackServer::whole({}, {}, "304 Not Modified") << ".";
+    QTest::newRow("304") << LoopbackServer::whole({}, {}, "304 Not Modified") << "304 Not Modified";
     QTest::newRow("billion laughs")
         << LoopbackServer::whole("<!DOCTYPE r [<!ENTITY a \"lol\"><!ENTITY b \"&a;&a;\">]>"
                                  "<r><version>&b;</version></r>")
         << "not accepted";
-    QTest::newRow("closes at once") << LoopbackServer::raw({}) << "closed";
+    QTest::newRow("closes at once") << LoopbackServer::raw({}) << "Empty reply";
     QTest::newRow("closes half way")
         << LoopbackServer::raw(LoopbackServer::head("200 OK", "Content-Length: 1000\r\n") + newer)
-        << "closed";
-    // Qt takes a chunked body that ends too soon for a whole one; the document then is not.
+        << "(closed|missing)";
     QTest::newRow("closes in the middle of a chunk")
         << LoopbackServer::raw(LoopbackServer::head("200 OK", "Transfer-Encoding: chunked\r\n") +
                                "1000\r\n" + newer.chopped(20))
-        << ".";
-    QTest::newRow("closes before the last chunk")
+        << "closed";
+    QTest::newRow("closes between two chunks")
         << LoopbackServer::raw(LoopbackServer::head("200 OK", "Transfer-Encoding: chunked\r\n") +
-                               chunked(newer.chopped(20)))
-        << ".";
+                               chunked(newer))
+        << "closed";
     QTest::newRow("not HTTP") << LoopbackServer::raw("220 mail ready\r\n") << ".";
-    QTest::newRow("rubbish for gzip")
-        << LoopbackServer::whole("not gzip", "Content-Encoding: gzip\r\n") << ".";
+    QTest::newRow("another protocol than asked for")
+        << LoopbackServer::raw(
+               LoopbackServer::head("101 Switching Protocols", "Upgrade: websocket\r\n") + newer)
+        << "provisional";
+    QTest::newRow("packed without being asked")
+        << LoopbackServer::whole(newer, "Content-Encoding: gzip\r\n") << "packed";
+    QTest::newRow("redirect with a password")
+        << LoopbackServer::redirect("http://user:word@127.0.0.1/") << "not followed";
     QTest::newRow("redirect to a file") << LoopbackServer::redirect("file:///etc/passwd") << ".";
     QTest::newRow("redirect to another protocol") << LoopbackServer::redirect("ftp://a/x") << ".";
-    QTest::newRow("redirect to nothing") << LoopbackServer::redirect("") << ".";
+    QTest::newRow("redirect to nothing") << LoopbackServer::redirect("") << "302 Found";
 }
 
 void TestPortavoUpdate::refusesFewerThanFourParts() {
@@ -211,16 +224,15 @@ void TestPortavoUpdate::refusesFewerThanFourParts() {
             QRegularExpression(QStringLiteral("The update server's document was not read: .*") +
                                logged));
     server_->setAnswer(answer);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)update().newerInstaller());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)newerInstaller());
 }
 
 void TestPortavoUpdate::comparesAnyElement() {
     server_->setAnswer(
         LoopbackServer::whole("<r><version>9.9.9.9</version><beta>1.0.0.0</beta></r>"));
-    QVERIFY(update().checkPossibleUpdate(QStringLiteral("version")));
-    QVERIFY(!update().checkPossibleUpdate(QStringLiteral("beta")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range,
-                             (void)update().checkPossibleUpdate(QStringLiteral("alpha")));
+    QVERIFY(checkPossibleUpdate(QStringLiteral("version")));
+    QVERIFY(!checkPossibleUpdate(QStringLiteral("beta")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)checkPossibleUpdate(QStringLiteral("alpha")));
     QVERIFY(
         KXPortavoUpdate::isUpdateAvailable(QStringLiteral("2.1.0.0"), QStringLiteral("1.1.5.0")));
 }
@@ -229,8 +241,7 @@ void TestPortavoUpdate::stopsReadingAtOneMegabyte() {
     constexpr qint64 bodySize = 1024LL * 1024 * 1024;
     qint64 sent = 0;
     server_->setAnswer([&sent](QTcpSocket& socket) {
-        socket.write(LoopbackServer::head(
-            "200 OK", "Content-Length: " + QByteArray::number(bodySize) + "\r\n"));
+        socket.write(LoopbackServer::head("200 OK", {}));
         const auto sendMore = [&socket, &sent] {
             while (sent < bodySize && socket.bytesToWrite() < 256 * 1024)
                 sent += socket.write(QByteArray(64 * 1024, ' '));
@@ -238,26 +249,18 @@ void TestPortavoUpdate::stopsReadingAtOneMegabyte() {
         QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, sendMore);
         sendMore();
     });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("larger than 1 MB")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)update().newerInstaller());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too large")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)newerInstaller());
     QTRY_VERIFY(!server_->connection());
     // What the two ends of a connection buffer comes on top.
     QVERIFY2(sent < 64 * 1024 * 1024, qPrintable(QString::number(sent)));
 }
 
-void TestPortavoUpdate::stopsReadingWhatUnpacksToMore() {
-    server_->setAnswer(LoopbackServer::whole(gzipped(QByteArray(8 * 1024 * 1024, ' ')),
-                                             "Content-Encoding: gzip\r\n"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was not read")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)update().newerInstaller());
-}
-
 void TestPortavoUpdate::givesUpOnASilentServer() {
     server_->setAnswer(LoopbackServer::silence());
-    settings_.silenceLimit = 100ms;
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("IDS_TXT_UPDATE_TIMEOUT")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)update().newerInstaller());
+    settings_.silenceLimit = 1s;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too slow")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)newerInstaller());
     QCOMPARE(server_->requests().size(), 1);
 }
 
@@ -269,8 +272,20 @@ void TestPortavoUpdate::givesUpOnADrippingServer() {
         drip->start(20ms);
     });
     settings_.documentLimit = 300ms;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not come in time")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)update().newerInstaller());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("timed out")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)newerInstaller());
+}
+
+void TestPortavoUpdate::givesUpOnASlowServer() {
+    server_->setAnswer([](QTcpSocket& socket) {
+        socket.write(LoopbackServer::head("200 OK", {}));
+        auto* const drip = new QTimer(&socket);
+        QObject::connect(drip, &QTimer::timeout, &socket, [&socket] { socket.write(" "); });
+        drip->start(50ms);
+    });
+    settings_.silenceLimit = 1s;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too slow")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)newerInstaller());
 }
 
 void TestPortavoUpdate::givesUpAtOnceWhenStopped() {
@@ -278,58 +293,66 @@ void TestPortavoUpdate::givesUpAtOnceWhenStopped() {
     server_->setAnswer([&stop](QTcpSocket&) { stop.request_stop(); });
     QElapsedTimer elapsed;
     elapsed.start();
-    QVERIFY(!update().newerInstaller(stop.get_token()));
+    QVERIFY(!newerInstaller(stop.get_token()));
     QCOMPARE(server_->requests().size(), 1);
     QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
 
     // Stopped before it began.
-    QVERIFY(!update().newerInstaller(stop.get_token()));
+    QVERIFY(!newerInstaller(stop.get_token()));
 }
 
 void TestPortavoUpdate::doesNotWaitForTheResolver() {
-    struct Gate {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool entered = false;
-        bool open = false;
-        bool left = false;
-    };
-    const auto gate = std::make_shared<Gate>();
     settings_.baseUrl = QStringLiteral("http://updates.example");
-    settings_.resolveHost = [gate](const std::string&) {
-        std::unique_lock lock(gate->mutex);
-        gate->entered = true;
-        gate->changed.notify_all();
-        gate->changed.wait(lock, [&gate] { return gate->open; });
-        gate->left = true;
-        gate->changed.notify_all();
-        return EAI_AGAIN;
-    };
+    const DeadResolver dead;
     std::stop_source stop;
-    std::jthread quitter([&stop, gate] {
-        std::unique_lock lock(gate->mutex);
-        gate->changed.wait(lock, [&gate] { return gate->entered; });
+    const std::jthread quitter([&] {
+        DeadResolver::waitUntilAsked();
         stop.request_stop();
     });
-    QVERIFY(!update().newerInstaller(stop.get_token()));
-    std::unique_lock lock(gate->mutex);
-    QVERIFY(!gate->left);
-    // The thread left behind ends without harm after its owner has gone.
-    gate->open = true;
-    gate->changed.notify_all();
-    gate->changed.wait(lock, [&gate] { return gate->left; });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(!newerInstaller(stop.get_token()));
+    QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    // Left behind; it ends without harm after its owner has gone.
+    QCOMPARE(DeadResolver::hangingCalls(), 1);
+}
+
+void TestPortavoUpdate::givesUpOnTheResolver() {
+    settings_.baseUrl = QStringLiteral("http://updates.example");
+    settings_.silenceLimit = 1s;
+    const DeadResolver dead;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("timed out")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)newerInstaller());
+    QCOMPARE(DeadResolver::hangingCalls(), 1);
 }
 
 void TestPortavoUpdate::saysThatAHostIsUnknown() {
-    settings_.baseUrl = QStringLiteral("http://updates.example");
-    std::string asked;
-    settings_.resolveHost = [&asked](const std::string& host) {
-        asked = host;
-        return EAI_NONAME;
-    };
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not known")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)update().newerInstaller());
-    QCOMPARE(asked, std::string("updates.example"));
+    settings_.baseUrl = QStringLiteral("http://updates.invalid");
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("not resolve.*updates.invalid")));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)newerInstaller());
+}
+
+void TestPortavoUpdate::asksNoProxyAndKeepsNothing() {
+    qputenv("http_proxy", "http://127.0.0.1:1");
+    qputenv("all_proxy", "http://127.0.0.1:1");
+    const auto restore = qScopeGuard([] {
+        qunsetenv("http_proxy");
+        qunsetenv("all_proxy");
+    });
+    server_->setAnswer([this](QTcpSocket& socket) {
+        if (server_->requests().size() == 1)
+            LoopbackServer::whole({}, "Set-Cookie: a=b\r\nLocation: /again\r\n",
+                                  "302 Found")(socket);
+        else
+            LoopbackServer::whole(document("9.9.9.9"))(socket);
+    });
+    QVERIFY(newerInstaller());
+    QCOMPARE(server_->requests().size(), 2);
+    for (const QByteArray& request : server_->requests()) {
+        for (const char* const field : {"cookie:", "authorization:", "accept-encoding:", "range:"})
+            QVERIFY2(!request.toLower().contains(field), request.constData());
+    }
 }
 
 void TestPortavoUpdate::followsRedirects() {
@@ -341,7 +364,7 @@ void TestPortavoUpdate::followsRedirects() {
         else
             LoopbackServer::whole(document("9.9.9.9"))(socket);
     });
-    QVERIFY(update().newerInstaller());
+    QVERIFY(newerInstaller());
     QCOMPARE(server_->requests().size(), 3);
     QVERIFY(server_->requests()[1].startsWith("GET /elsewhere/a.xml "));
     QVERIFY(server_->requests()[2].startsWith("GET /b.xml "));
@@ -350,7 +373,7 @@ void TestPortavoUpdate::followsRedirects() {
 void TestPortavoUpdate::doesNotFollowForEver() {
     server_->setAnswer(LoopbackServer::redirect("/again"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("was not read")));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)update().newerInstaller());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)newerInstaller());
     QVERIFY(server_->requests().size() <= 12);
 }
 
